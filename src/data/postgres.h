@@ -2,6 +2,10 @@
 
 #include "data/engine.h"
 
+#include <QList>
+
+#include <utility>
+
 // Everything that is particular to a PostgreSQL server, the register of several stations.
 namespace quilvarden::data::postgres {
 
@@ -26,12 +30,27 @@ public:
     QString changeCounter() const override;
     QString pointsKeptAsText() const override;
     bool isNumberText(const QVariant& value) const override;
+    bool ordersAreWholeNumbers() const override;
     Failure failureFrom(const QSqlError& error, const QString& context) const override;
     bool isMissingTable(const QSqlError& error) const override;
     bool isConnectionLost(const QSqlError& error) const override;
 };
 
-// The database a URI names: its path, or its dbname parameter, percent-decoded.
-QString databaseName(const QString& uri);
+// A connection URI in its parts, as libpq reads it: postgresql://user:password@host:port/
+// dbname?key=value&..., percent-encoded (a socket folder as host too); the parameters host,
+// port, user, password and dbname override the parts, others stay connection options.
+struct UriParts {
+    QString user;
+    QString password;
+    QString host;
+    int port = -1;
+    QString database;
+    QList<std::pair<QString, QString>> options;
+};
+UriParts uriParts(const QString& uri);
+
+// Sets a connection to the URI's parts (empty parts are left to libpq: the PG* variables,
+// ~/.pgpass), with further connection options.
+void connectTo(QSqlDatabase& db, const QString& uri, const QStringList& extraOptions);
 
 } // namespace quilvarden::data::postgres
