@@ -317,7 +317,10 @@ private Q_SLOTS:
         QTest::newRow("user:password@") << "postgresql://juez:segredo@piscina/trofeo"
                                         << "postgresql://juez@piscina/trofeo";
         QTest::newRow("password= parameter") << "postgresql://juez@piscina/trofeo?password=segredo"
-                                             << "postgresql://juez@piscina/trofeo?password=";
+                                             << "postgresql://juez@piscina/trofeo";
+        QTest::newRow("password= among parameters")
+            << "postgresql://juez@piscina/trofeo?sslmode=require&password=segredo&connect_timeout=5"
+            << "postgresql://juez@piscina/trofeo?sslmode=require&connect_timeout=5";
         QTest::newRow("no password") << "postgres://juez@piscina:5433/trofeo"
                                      << "postgres://juez@piscina:5433/trofeo";
     }
